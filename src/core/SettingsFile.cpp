@@ -1,0 +1,100 @@
+#include "SettingsFile.h"
+
+#include "ProgramError.h"
+#include "TextDecoding.h"
+#include "WholeNumber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace SettingsFile {
+
+namespace {
+
+std::optional<qint32> readNumber(const IniDocument &document, const QString &key)
+{
+    const auto text = document.value(kSection, key);
+    return text ? parseWholeNumber(*text) : std::nullopt;
+}
+
+bool readBool(const IniDocument &document, const QString &key, bool fallback)
+{
+    return readNumber(document, key).value_or(fallback ? 1 : 0) != 0;
+}
+
+ProgramError unableToWrite(const QString &path)
+{
+    return ProgramError(QStringLiteral("Unable to write to %1").arg(path));
+}
+
+} // namespace
+
+QString locate(const QString &executableFolder, const QString &userConfigFolder)
+{
+    const QString besideExecutable = QDir(executableFolder).filePath(kFileName);
+    if (QFileInfo::exists(besideExecutable) || QFileInfo(executableFolder).isWritable())
+        return besideExecutable;
+    return QDir(userConfigFolder).filePath(kFileName);
+}
+
+bool exists(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+IniDocument load(const QString &path)
+{
+    QFile file(path);
+    if (!exists(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return IniDocument::parse(decodeWholeText(file.readAll()));
+}
+
+QString readTimeMode(const IniDocument &document)
+{
+    return document.value(kSection, kTimeModeKey).value_or(QString());
+}
+
+int readMinutes(const IniDocument &document, int fallback)
+{
+    return readNumber(document, kMinutesKey).value_or(fallback);
+}
+
+bool readCzechToForeign(const IniDocument &document, bool fallback)
+{
+    return readBool(document, kCzechToForeignKey, fallback);
+}
+
+bool readForeignToCzech(const IniDocument &document, bool fallback)
+{
+    return readBool(document, kForeignToCzechKey, fallback);
+}
+
+void save(const QString &path, const Values &values)
+{
+    const QFileInfo info(path);
+    // A rename would silently replace a read-only file; refuse it as the
+    // system would refuse writing into it (for root too, who may write
+    // anything: a file without its owner's write bit counts as read-only).
+    if (info.exists()
+        && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+        throw unableToWrite(path);
+    QDir().mkpath(info.absolutePath());
+
+    IniDocument document = load(path);
+    document.setValue(kSection, kTimeModeKey, values.timeMode);
+    document.setValue(kSection, kMinutesKey, QString::number(values.minutes));
+    document.setValue(kSection, kCzechToForeignKey, values.czechToForeign ? QStringLiteral("1") : QStringLiteral("0"));
+    document.setValue(kSection, kForeignToCzechKey, values.foreignToCzech ? QStringLiteral("1") : QStringLiteral("0"));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw unableToWrite(path);
+    const QByteArray bytes = document.toString().toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw unableToWrite(path);
+}
+
+} // namespace SettingsFile
