@@ -1,0 +1,7 @@
+#include "WordListStore.h"
+
+WordListStore::WordListStore(QWidget *parent)
+    : QWidget(parent)
+{
+    hide();
+}
