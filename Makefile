@@ -23,3 +23,12 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+.PHONY: package screenshots
+# The Debian package, in the build folder.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Pictures of the real windows, rendered offscreen into docs/screenshots/.
+screenshots: build
+	BUILD_DIR=$(BUILD_DIR) ./scripts/screenshots

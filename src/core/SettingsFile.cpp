@@ -24,6 +24,13 @@ bool readBool(const IniDocument &document, const QString &key, bool fallback)
     return readNumber(document, key).value_or(fallback ? 1 : 0) != 0;
 }
 
+// Write permission as the program honours it: for root too, who may write
+// anything, a file or folder without its owner's write bit is read-only.
+bool isWritable(const QFileInfo &info)
+{
+    return info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+}
+
 ProgramError unableToWrite(const QString &path)
 {
     return ProgramError(QStringLiteral("Unable to write to %1").arg(path));
@@ -34,7 +41,7 @@ ProgramError unableToWrite(const QString &path)
 QString locate(const QString &executableFolder, const QString &userConfigFolder)
 {
     const QString besideExecutable = QDir(executableFolder).filePath(kFileName);
-    if (QFileInfo::exists(besideExecutable) || QFileInfo(executableFolder).isWritable())
+    if (QFileInfo::exists(besideExecutable) || isWritable(QFileInfo(executableFolder)))
         return besideExecutable;
     return QDir(userConfigFolder).filePath(kFileName);
 }
@@ -76,10 +83,8 @@ void save(const QString &path, const Values &values)
 {
     const QFileInfo info(path);
     // A rename would silently replace a read-only file; refuse it as the
-    // system would refuse writing into it (for root too, who may write
-    // anything: a file without its owner's write bit counts as read-only).
-    if (info.exists()
-        && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+    // system would refuse writing into it.
+    if (info.exists() && (!info.isFile() || !isWritable(info)))
         throw unableToWrite(path);
     QDir().mkpath(info.absolutePath());
 

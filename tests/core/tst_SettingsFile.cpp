@@ -186,12 +186,16 @@ private Q_SLOTS:
         const QString inConfig = QDir(config.path()).filePath(SettingsFile::kFileName);
         QCOMPARE(SettingsFile::locate(executable.path(), config.path()), beside);
         QCOMPARE(SettingsFile::locate(QStringLiteral("/nonexistent-folder"), config.path()), inConfig);
-        if (::geteuid() != 0) {
-            QVERIFY(QFile::setPermissions(executable.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            QCOMPARE(SettingsFile::locate(executable.path(), config.path()), inConfig);
-            QFile::setPermissions(executable.path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
+        // A read-only folder (an installed program's) sends the settings to the user's folder...
+        QVERIFY(QFile::setPermissions(executable.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QCOMPARE(SettingsFile::locate(executable.path(), config.path()), inConfig);
+        // ...unless the settings file is already there: a portable copy keeps its own.
+        const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QFile::setPermissions(executable.path(), writable);
+        writeBytes(beside, "[Nastavení]\n");
+        QVERIFY(QFile::setPermissions(executable.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QCOMPARE(SettingsFile::locate(executable.path(), config.path()), beside);
+        QFile::setPermissions(executable.path(), writable);
     }
 
     void folderOfTheSettingsNameIsNoFile()

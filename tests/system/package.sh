@@ -34,4 +34,22 @@ desktop-file-validate "$scratch/root/usr/share/applications/org.brelano.Brelano.
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/org.brelano.Brelano.metainfo.xml" >/dev/null
 grep -q '^Exec=brelano$' "$scratch/root/usr/share/applications/org.brelano.Brelano.desktop"
 test "$(wc -l < "$scratch/root/usr/share/brelano/cesky.dat")" -ge 300
-echo "PASS: package"
+echo "PASS: package contents"
+
+# The unpacked program, in a bin folder the user cannot write, as installed:
+# it starts, and closing it keeps the settings in the user's folder.
+chmod a-w "$scratch/root/usr/bin"
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" LC_ALL=C.UTF-8
+mkdir -p "$HOME"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -e
+    source "$1/tests/system/x11-helpers.sh"
+    QT_QPA_PLATFORM=xcb "$2/usr/bin/brelano" &
+    pid=$!
+    wait_for_windows Brelano 1
+    press_escape_in_main_window
+    wait_for_exit $pid
+' _ "$source" "$scratch/root"
+[ -f "$XDG_CONFIG_HOME/brelano/Nastavení.ini" ] || { echo "FAIL: no settings in the user folder"; exit 1; }
+[ ! -e "$scratch/root/usr/bin/Nastavení.ini" ] || { echo "FAIL: settings beside the installed program"; exit 1; }
+echo "PASS: the installed program keeps its settings in the user's folder"

@@ -14,30 +14,7 @@ cp "$program" "$folder/brelano"
 settings="$folder/Nastavení.ini"
 export QT_QPA_PLATFORM=xcb
 
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
-
-wait_for_windows() { # name count
-    for _ in $(seq 100); do
-        [ "$(windows_named "$1")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: no $2 window(s) named $1"; return 1
-}
-
-press_escape_in_main_window() {
-    local window
-    window=$(xdotool search --onlyvisible --name '^Brelano$' | head -1)
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape
-}
-
-wait_for_exit() { # pid
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-        sleep 0.1
-    done
-    echo "FAIL: the program did not end"; kill "$1"; return 1
-}
+source "$(dirname "$0")/x11-helpers.sh"
 
 # 1. A fresh start and Esc.
 "$folder/brelano" &
@@ -58,9 +35,7 @@ wait_for_windows Brelano 1
 press_escape_in_main_window
 wait_for_windows Brelano 2 # the main window and the error box, both titled Brelano
 kill -0 $pid || { echo "FAIL: the program ended"; exit 1; }
-box=$(xdotool search --onlyvisible --name '^Brelano$' | tail -1)
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key --clearmodifiers Return
+press_key_in "$(xdotool search --onlyvisible --name '^Brelano$' | tail -1)" Return
 wait_for_windows Brelano 1
 kill -0 $pid || { echo "FAIL: the program ended with the box"; exit 1; }
 chmod u+w "$settings"

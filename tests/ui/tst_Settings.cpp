@@ -236,14 +236,13 @@ private Q_SLOTS:
 
     void installedProgramKeepsSettingsInTheUserFolder()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into every folder");
         FormFixture fixture;
         QVERIFY(QFile::setPermissions(fixture.platform.executable, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         TForm1 &form = fixture.create();
         form.close();
         QVERIFY(!form.isVisible());
         QVERIFY(QFile::exists(QDir(fixture.platform.userConfig).filePath(SettingsFile::kFileName)));
+        QVERIFY(!QFile::exists(fixture.settingsPath()));
         QFile::setPermissions(fixture.platform.executable,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
