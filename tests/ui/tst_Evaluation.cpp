@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace {
@@ -58,7 +59,11 @@ private Q_SLOTS:
         for (int row = 1; row <= 10; ++row) {
             auto *answer = form.findChild<EditBox *>(QStringLiteral("Edit%1").arg(10 + row));
             QCOMPARE(answer->colour(), match ? kLime : kRed);
-            QCOMPARE(answer->accessibleDescription(), match ? QStringLiteral("správně") : QStringLiteral("špatně"));
+            // What a screen reader is told, so that the verdict does not rest on colour alone.
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(answer);
+            QCOMPARE(accessible->text(QAccessible::Description),
+                     match ? QStringLiteral("správně") : QStringLiteral("špatně"));
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Vaše odpověď %1").arg(row));
             QCOMPARE(answer->text(), typed.toUpper());
         }
         QCOMPARE(fixture.column(21), QStringList(10, correct));

@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 #include "ProgramTimer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -172,9 +173,16 @@ private Q_SLOTS:
     {
         FormFixture fixture;
         TForm1 &form = fixture.create();
-        for (QWidget *control : std::initializer_list<QWidget *>{form.Edit1, form.Edit15, form.Edit30, form.cesta1,
-                                                                 form.cesta2, form.SpinEdit1, form.stav})
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // Every control a user can reach has a name, its caption or a short Czech one.
+        for (QWidget *control : form.findChildren<QWidget *>()) {
+            const bool reachable = control->focusPolicy() != Qt::NoFocus || qobject_cast<QStatusBar *>(control);
+            // Qt's own inner parts (the spin box's line edit) speak through their owner.
+            if (!reachable || control->isHidden() || qobject_cast<QMenu *>(control)
+                || control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        }
         QCOMPARE(form.Edit15->accessibleName(), QStringLiteral("Vaše odpověď 5"));
     }
 };
