@@ -327,14 +327,20 @@ bool TForm1::checkPathsChosen()
     return true;
 }
 
-void TForm1::Spustittest1Click()
+// With neither direction checked nothing is drawn: the rows keep their words.
+void TForm1::drawInTheCheckedDirection()
 {
-    if (!checkPathsChosen())
-        return;
     if (ceskycizi1->isChecked())
         losujceskycizi();
     else if (cizicesky1->isChecked())
         losujcizicesky();
+}
+
+void TForm1::Spustittest1Click()
+{
+    if (!checkPathsChosen())
+        return;
+    drawInTheCheckedDirection();
     Nastaveni1->setEnabled(false);
     Vyhodnoceni1->setEnabled(true);
     for (int row = 1; row <= kTestRowCount; ++row) {
@@ -368,10 +374,7 @@ void TForm1::novytestClick()
 {
     if (!checkPathsChosen())
         return;
-    if (ceskycizi1->isChecked())
-        losujceskycizi();
-    else if (cizicesky1->isChecked())
-        losujcizicesky();
+    drawInTheCheckedDirection();
     Soubor1->setEnabled(true);
     Nastaveni1->setEnabled(false);
     hideLegend();

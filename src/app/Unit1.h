@@ -87,6 +87,7 @@ private:
     void setAccessibleNames();
 
     bool checkPathsChosen();
+    void drawInTheCheckedDirection();
     void draw(Direction direction);
     void browse(EditBox *pathField);
     void clearPath(EditBox *pathField);

@@ -82,6 +82,12 @@ void FormFixture::chooseLists(const QString &czech, const QString &foreign)
     QTest::mouseClick(m_form->Button2, Qt::LeftButton);
 }
 
+void FormFixture::chooseNumberedLists(int czech, int foreign)
+{
+    chooseLists(writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), czech),
+                writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), foreign));
+}
+
 void FormFixture::tickAfter(int milliseconds)
 {
     platform.now = platform.now.addMSecs(milliseconds);

@@ -35,6 +35,9 @@ public:
     // Picks both files through the browse buttons and closes the panel.
     void chooseLists(const QString &czech, const QString &foreign);
 
+    // The same for two lists "cz1".."cz<czech>" and "en1".."en<foreign>".
+    void chooseNumberedLists(int czech, int foreign);
+
     // Advances the fake clock by milliseconds and sends one timer tick.
     void tickAfter(int milliseconds);
 

@@ -152,8 +152,7 @@ private Q_SLOTS:
     {
         FormFixture fixture;
         TForm1 &form = fixture.create();
-        fixture.chooseLists(fixture.writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), 5),
-                            fixture.writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), 5));
+        fixture.chooseNumberedLists(5, 5);
         form.titulek->setText(QStringLiteral("Na čas"));
         form.Spustittest1->trigger();
         whenModal([&](QDialog *dialog) {
@@ -199,8 +198,7 @@ private Q_SLOTS:
         if (state == QStringLiteral("settings")) {
             form.Nastaveni1->trigger();
         } else if (state != QStringLiteral("idle")) {
-            fixture.chooseLists(fixture.writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), 5),
-                                fixture.writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), 5));
+            fixture.chooseNumberedLists(5, 5);
             form.Spustittest1->trigger();
             if (state == QStringLiteral("stopped"))
                 form.Vyhodnoceni1->trigger();

@@ -53,8 +53,7 @@ private:
     void startWithLists(FormFixture &fixture, int czechCount = 100, int foreignCount = 100)
     {
         fixture.create();
-        fixture.chooseLists(fixture.writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), czechCount),
-                            fixture.writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), foreignCount));
+        fixture.chooseNumberedLists(czechCount, foreignCount);
     }
 
 private Q_SLOTS:

@@ -13,8 +13,7 @@ private:
     TForm1 &start(FormFixture &fixture, const QString &mode, int minutes = 1)
     {
         TForm1 &form = fixture.create();
-        fixture.chooseLists(fixture.writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), 10),
-                            fixture.writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), 10));
+        fixture.chooseNumberedLists(10, 10);
         form.titulek->setText(mode);
         form.SpinEdit1->setValue(minutes);
         form.Spustittest1->trigger();
@@ -135,8 +134,7 @@ private Q_SLOTS:
     {
         FormFixture fixture;
         TForm1 &form = fixture.create();
-        fixture.chooseLists(fixture.writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), 3),
-                            fixture.writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), 3));
+        fixture.chooseNumberedLists(3, 3);
         form.Nastaveni1->trigger();
         QTest::mouseClick(form.Button7, Qt::LeftButton);
         QTest::mouseClick(form.Button2, Qt::LeftButton);
@@ -151,8 +149,7 @@ private Q_SLOTS:
     {
         FormFixture fixture;
         TForm1 &form = fixture.create();
-        fixture.chooseLists(fixture.writeNumberedList(QStringLiteral("cz.dat"), QStringLiteral("cz"), 3),
-                            fixture.writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), 3));
+        fixture.chooseNumberedLists(3, 3);
         form.Nastaveni1->trigger();
         QTest::mouseClick(form.nacas, Qt::LeftButton);
         QTest::mouseClick(form.Button7, Qt::LeftButton);
