@@ -190,11 +190,18 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // Keys typed into a box or on a button reach the window only by
     // propagation; the window acts on keys sent to itself.
-    QWidget *focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == this)
+    if (windowHoldsFocus())
         runGuarded(this, [this, event] { FormKeyDown(event->key()); });
     else
         QMainWindow::keyPressEvent(event);
+}
+
+// A control that was hidden or disabled with the focus on it (the settings
+// panel's buttons, when they close the panel) leaves the focus with the window.
+bool TForm1::windowHoldsFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus == nullptr || focus == this || !focus->isVisible() || !focus->isEnabled();
 }
 
 void TForm1::FormKeyDown(int key)

@@ -31,6 +31,7 @@ private:
     // Start-up, the settings panel, closing
     void FormCreate();
     void FormKeyDown(int key);
+    bool windowHoldsFocus() const;
     void FormClose();
     void Nastaveni1Click();
     void Button2Click();

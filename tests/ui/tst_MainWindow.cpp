@@ -85,6 +85,26 @@ private Q_SLOTS:
         QVERIFY(fixture.readSettings().contains("Nastavení času=Bez času"));
     }
 
+    void escapeAfterClosingTheSettingsPanelCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Uložit nastavení") << "Button1";
+        QTest::newRow("Zrušit nastavení") << "Button2";
+    }
+    void escapeAfterClosingTheSettingsPanelCloses()
+    {
+        QFETCH(QString, button);
+        FormFixture fixture;
+        TForm1 &form = fixture.create();
+        QApplication::setActiveWindow(&form);
+        form.Nastaveni1->trigger();
+        auto *closing = form.findChild<QPushButton *>(button);
+        closing->setFocus(); // as a click gives it
+        QTest::mouseClick(closing, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+    }
+
     void escapeFromAFocusedControlDoesNothing_data()
     {
         QTest::addColumn<QString>("control");
