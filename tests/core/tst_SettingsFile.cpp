@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -168,6 +170,30 @@ private Q_SLOTS:
         if (!before.isEmpty())
             QCOMPARE(readBytes(path), before);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A write that the system stops part way (here: a file-size limit, as a
+    // full disk would) leaves the old file whole and no stray temporary file.
+    void interruptedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(SettingsFile::kFileName);
+        const QByteArray before = "[Poznámky]\n" + QByteArray(64 * 1024, 'x') + "\n[Nastavení]\nNastavení času=Na čas\n";
+        writeBytes(path, before);
+
+        rlimit original{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = original;
+        limited.rlim_cur = 16 * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const QString error = saveError(path);
+        ::setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
+        QCOMPARE(readBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{SettingsFile::kFileName});
     }
 
     void fullDiskIsRefused()
