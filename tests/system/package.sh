@@ -32,7 +32,10 @@ done
 
 desktop-file-validate "$scratch/root/usr/share/applications/org.brelano.Brelano.desktop"
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/org.brelano.Brelano.metainfo.xml" >/dev/null
-grep -q '^Exec=brelano$' "$scratch/root/usr/share/applications/org.brelano.Brelano.desktop"
+entry="$scratch/root/usr/share/applications/org.brelano.Brelano.desktop"
+grep -q '^Exec=brelano$' "$entry"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -e "$scratch/root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "FAIL: no icon $icon"; exit 1; }
 test "$(wc -l < "$scratch/root/usr/share/brelano/cesky.dat")" -ge 300
 echo "PASS: package contents"
 
