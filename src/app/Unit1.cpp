@@ -3,6 +3,7 @@
 #include "AnswerCheck.h"
 #include "Countdown.h"
 #include "HandlerGuard.h"
+#include "LabelSizing.h"
 #include "Links.h"
 #include "Platform.h"
 #include "ProgramTimer.h"
@@ -119,11 +120,7 @@ void TForm1::applyLook()
         titled->setBackgroundRole(QPalette::ToolTipBase);
         titled->setAutoFillBackground(true);
     }
-    // Labels size themselves to their captions.
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->property("autoSize").toBool())
-            label->adjustSize();
-    }
+    sizeLabelsToCaptions(this);
     centralWidget()->setFixedSize(508, 381);
     stav->setFixedHeight(19);
     setFixedSize(508, MainMenu1->sizeHint().height() + 400);

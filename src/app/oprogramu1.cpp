@@ -1,6 +1,7 @@
 #include "oprogramu1.h"
 
 #include "HandlerGuard.h"
+#include "LabelSizing.h"
 #include "Links.h"
 #include "Platform.h"
 
@@ -13,10 +14,7 @@ Toprogramu::Toprogramu(QWidget *owner)
     Label8->setToolTip(QStringLiteral("Kliknutím vytvoříte zprávu elektronické pošty"));
     Label22->setText(Links::makerWeb());
     Label22->setToolTip(QStringLiteral("Kliknutím najedete  na internet"));
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->property("autoSize").toBool())
-            label->adjustSize();
-    }
+    sizeLabelsToCaptions(this);
     connect(Label8, &LinkLabel::clicked, this, [this] { runGuarded(this, [this] { Label8Click(); }); });
     connect(Label22, &LinkLabel::clicked, this, [this] { runGuarded(this, [this] { Label22Click(); }); });
     finishSetup(Button1);

@@ -1,11 +1,12 @@
 #include "tipyatriky1.h"
 
+#include "LabelSizing.h"
+
 Ttipyatriky::Ttipyatriky(QWidget *owner)
     : InfoDialog(owner)
 {
     setupUi(this);
     setObjectName(QStringLiteral("tipyatriky"));
-    Label1->adjustSize();
-    Label2->adjustSize();
+    sizeLabelsToCaptions(this);
     finishSetup(Button1);
 }

@@ -88,6 +88,13 @@ void FormFixture::chooseNumberedLists(int czech, int foreign)
                 writeNumberedList(QStringLiteral("en.dat"), QStringLiteral("en"), foreign));
 }
 
+void FormFixture::chooseForeignToCzech()
+{
+    m_form->Nastaveni1->trigger();
+    QTest::mouseClick(m_form->cizicesky1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button2, Qt::LeftButton);
+}
+
 void FormFixture::tickAfter(int milliseconds)
 {
     platform.now = platform.now.addMSecs(milliseconds);

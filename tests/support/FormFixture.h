@@ -38,6 +38,9 @@ public:
     // The same for two lists "cz1".."cz<czech>" and "en1".."en<foreign>".
     void chooseNumberedLists(int czech, int foreign);
 
+    // Checks "Cizí slovíčka -> Česká slovíčka" in the settings panel and closes it.
+    void chooseForeignToCzech();
+
     // Advances the fake clock by milliseconds and sends one timer tick.
     void tickAfter(int milliseconds);
 

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "LabelSizing.h"
 #include "LinkLabel.h"
 #include "ProgramTimer.h"
 #include "StripAnimator.h"
@@ -103,7 +104,7 @@ private Q_SLOTS:
             const bool link = label == dialog.Label8 || label == dialog.Label22;
             QCOMPARE(label->toolTip().isEmpty(), !link);
             QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, link);
-            if (label->property("autoSize").toBool())
+            if (isAutoSized(label))
                 QVERIFY2(label->geometry().right() < dialog.width(), qPrintable(label->objectName()));
         }
         for (QWidget *child : dialog.findChildren<QWidget *>())

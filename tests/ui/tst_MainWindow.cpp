@@ -1,5 +1,6 @@
 #include "CentredStatusBar.h"
 #include "FormFixture.h"
+#include "LabelSizing.h"
 #include "ProgramTimer.h"
 
 #include <QAccessible>
@@ -52,7 +53,7 @@ private Q_SLOTS:
         FormFixture fixture;
         TForm1 &form = fixture.create();
         for (QLabel *label : form.findChildren<QLabel *>()) {
-            if (label->property("autoSize").toBool())
+            if (isAutoSized(label))
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
         }
         // The header's captions stay inside the header.

@@ -136,9 +136,7 @@ private Q_SLOTS:
         FormFixture fixture;
         startWithLists(fixture, 10, 10);
         TForm1 &form = fixture.form();
-        form.Nastaveni1->trigger();
-        QTest::mouseClick(form.cizicesky1, Qt::LeftButton);
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        fixture.chooseForeignToCzech();
         form.Spustittest1->trigger();
         QCOMPARE(fixture.column(1), (QStringList{"en1", "en1", "en9", "en3", "en3", "en7", "en4", "en2", "en4", "en5"}));
         QCOMPARE(fixture.hiddenAnswers().first(), QStringLiteral("cz1"));
@@ -227,9 +225,7 @@ private Q_SLOTS:
         startWithLists(fixture, 10, 5);
         TForm1 &form = fixture.form();
         if (!czechToForeign) {
-            form.Nastaveni1->trigger();
-            QTest::mouseClick(form.cizicesky1, Qt::LeftButton);
-            QTest::mouseClick(form.Button2, Qt::LeftButton);
+            fixture.chooseForeignToCzech();
             form.Label1->setText(QStringLiteral("before"));
         }
         form.Spustittest1->trigger();
@@ -251,9 +247,7 @@ private Q_SLOTS:
         FormFixture fixture;
         startWithLists(fixture, 0, 3);
         TForm1 &form = fixture.form();
-        form.Nastaveni1->trigger();
-        QTest::mouseClick(form.cizicesky1, Qt::LeftButton);
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        fixture.chooseForeignToCzech();
         form.Spustittest1->trigger();
         QCOMPARE(fixture.platform.errorBoxes, QStringList{QStringLiteral("List index out of bounds (0)")});
         QCOMPARE(form.Edit1->text(), QStringLiteral("en1"));
