@@ -182,6 +182,20 @@ private Q_SLOTS:
         QCOMPARE(firstActivated.count(), 0);
     }
 
+    void tabReachesOnlyTheCheckedRadio()
+    {
+        DirectionRadioButton first, second;
+        first.setChecked(true);
+        first.setPartner(&second);
+        second.setPartner(&first);
+        const auto tabStop = [](const QWidget &w) { return bool(w.focusPolicy() & Qt::TabFocus); };
+        QVERIFY(tabStop(first) && !tabStop(second));
+        second.setCheckedFromCode(true);
+        QVERIFY(!tabStop(first) && tabStop(second));
+        second.setCheckedFromCode(false); // neither checked: both reachable
+        QVERIFY(tabStop(first) && tabStop(second));
+    }
+
     void timerStartLeavesARunningTimerAlone()
     {
         ProgramTimer timer;
