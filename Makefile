@@ -1,6 +1,7 @@
 # The two everyday commands:
 #   make run    install what is missing, build and start Brelano
 #   make test   install what is missing, build and run the whole test suite headless
+SHELL := /bin/bash
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -24,7 +25,32 @@ test: build
 clean:
 	rm -rf $(BUILD_DIR)
 
-.PHONY: package screenshots
+.PHONY: package screenshots test-sanitize fuzz
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 300
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+
+# The whole test suite built with clang, AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, plus a short run of every fuzz target.
+test-sanitize: deps
+	CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DBRELANO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS) -LE whole-program
+
+# Every fuzz target for FUZZ_SECONDS seconds each; any finding fails.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DBRELANO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target fuzz_wordlist fuzz_inidocument fuzz_wholenumber fuzz_countdown
+	for target in wordlist inidocument wholenumber countdown; do \
+		mkdir -p $(SANITIZE_DIR)/fuzz/corpus/$$target && \
+		$(SANITIZER_ENV) $(SANITIZE_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(SANITIZE_DIR)/fuzz/ $(SANITIZE_DIR)/fuzz/corpus/$$target fuzz/corpus/$$target \
+			2>&1 | tee $(SANITIZE_DIR)/fuzz/$$target.log | grep -E '^(#[0-9]+ *DONE|stat::|==[0-9]+==ERROR)' ; \
+		test $${PIPESTATUS[0]} -eq 0 || exit 1; \
+	done
 # The Debian package, in the build folder.
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
