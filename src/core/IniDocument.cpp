@@ -115,7 +115,10 @@ void IniDocument::insertLine(qsizetype index, const QString &text)
     // The line before the new one must end, or the two would merge.
     if (index > 0 && m_lines[size_t(index - 1)].ending.isEmpty())
         m_lines[size_t(index - 1)].ending = m_newLine;
-    m_lines.insert(m_lines.begin() + index, Line{text, m_newLine});
+    // The new line ends as the one before it: what follows then meets the
+    // same line end as before, so a lone CR never joins a following LF.
+    const QString ending = index > 0 ? m_lines[size_t(index - 1)].ending : m_newLine;
+    m_lines.insert(m_lines.begin() + index, Line{text, ending});
 }
 
 void IniDocument::setValue(const QString &section, const QString &key, const QString &value)

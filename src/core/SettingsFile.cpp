@@ -51,12 +51,17 @@ bool exists(const QString &path)
     return QFileInfo(path).isFile();
 }
 
-IniDocument load(const QString &path)
+IniDocument load(const QString &path, FileForm *form)
 {
     QFile file(path);
     if (!exists(path) || !file.open(QIODevice::ReadOnly))
         return {};
-    return IniDocument::parse(decodeWholeText(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    if (form) {
+        form->encoding = detectEncoding(bytes);
+        form->byteOrderMark = form->encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8ByteOrderMark);
+    }
+    return IniDocument::parse(decodeWholeText(bytes));
 }
 
 QString readTimeMode(const IniDocument &document)
@@ -87,8 +92,12 @@ void save(const QString &path, const Values &values)
     if (info.exists() && (!info.isFile() || !isWritable(info)))
         throw unableToWrite(path);
     QDir().mkpath(info.absolutePath());
+    // The new file is made beside the old one and renamed over it.
+    if (!isWritable(QFileInfo(info.absolutePath())))
+        throw unableToWrite(path);
 
-    IniDocument document = load(path);
+    FileForm form;
+    IniDocument document = load(path, &form);
     document.setValue(kSection, kTimeModeKey, values.timeMode);
     document.setValue(kSection, kMinutesKey, QString::number(values.minutes));
     document.setValue(kSection, kCzechToForeignKey, values.czechToForeign ? QStringLiteral("1") : QStringLiteral("0"));
@@ -97,7 +106,9 @@ void save(const QString &path, const Values &values)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw unableToWrite(path);
-    const QByteArray bytes = document.toString().toUtf8();
+    QByteArray bytes = encodeText(document.toString(), form.encoding);
+    if (form.byteOrderMark)
+        bytes.prepend(kUtf8ByteOrderMark.toByteArray());
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw unableToWrite(path);
 }

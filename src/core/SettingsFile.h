@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IniDocument.h"
+#include "TextDecoding.h"
 
 #include <QString>
 
@@ -30,8 +31,16 @@ QString locate(const QString &executableFolder, const QString &userConfigFolder)
 // True when a file (not a folder) of that name exists.
 bool exists(const QString &path);
 
+// How an existing file was written, so that a save keeps it so: a file from
+// Windows stays Windows-1250 and its other lines keep their bytes.
+struct FileForm
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool byteOrderMark = false;
+};
+
 // Reads the file; an unreadable file reads as an empty document. Never throws.
-IniDocument load(const QString &path);
+IniDocument load(const QString &path, FileForm *form = nullptr);
 
 // Reading a key falls back to the given default when the key is missing or
 // its value does not parse; the time mode's default is the empty text.

@@ -1,6 +1,7 @@
 #include "TextDecoding.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cstring>
 
@@ -74,6 +75,14 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding)
         return QString::fromUtf8(bytes);
     QStringDecoder decoder("windows-1250");
     return decoder.decode(bytes);
+}
+
+QByteArray encodeText(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QStringEncoder encoder("windows-1250");
+    return encoder.encode(text);
 }
 
 QString decodeWholeText(QByteArrayView bytes)

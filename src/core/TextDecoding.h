@@ -15,4 +15,8 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 // Detects, drops a leading UTF-8 byte-order mark and decodes.
 QString decodeWholeText(QByteArrayView bytes);
 
+// The reverse of decodeText; Windows-1250 text decoded from any bytes
+// encodes back to the same bytes.
+QByteArray encodeText(QStringView text, TextEncoding encoding);
+
 inline constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);

@@ -68,6 +68,8 @@ private Q_SLOTS:
             << "[T]\r\nb=2\r\n" << "[T]\r\nb=2\r\n[S]\r\nk=new\r\n";
         QTest::newRow("only the first duplicate key changes")
             << "[S]\nk=1\nk=2\n" << "[S]\nk=new\nk=2\n";
+        QTest::newRow("a lone CR file with an LF later keeps its empty line")
+            << "[S]\ra=1\n\n[T]\r" << "[S]\ra=1\nk=new\n\n[T]\r";
         QTest::newRow("garbage lines survive")
             << "\x01\x02 garbage\n[S]\nno equals here\n" << "\x01\x02 garbage\n[S]\nno equals here\nk=new\n";
     }

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -134,12 +135,25 @@ private Q_SLOTS:
         QCOMPARE(SettingsFile::readMinutes(reread, 1), 7);
     }
 
-    void legacyWindowsFileIsRead()
+    void legacyWindowsFileIsReadAndKeptSo()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(SettingsFile::kFileName);
-        writeBytes(path, "[Nastaven\xED]\r\nNastaven\xED \xE8" "asu=Na \xE8" "as\r\n");
+        writeBytes(path, "; \x9A\x81\xFF\r\n[Nastaven\xED]\r\nNastaven\xED \xE8" "asu=Na \xE8" "as\r\n");
         QCOMPARE(SettingsFile::readTimeMode(SettingsFile::load(path)), QStringLiteral("Na čas"));
+        SettingsFile::save(path, {QStringLiteral("Bez času"), 2, true, false});
+        QCOMPARE(readBytes(path), QByteArray("; \x9A\x81\xFF\r\n[Nastaven\xED]\r\nNastaven\xED \xE8" "asu=Bez \xE8" "asu\r\n"
+                                             "\xC8" "as na vypln\xECn\xED testu=2\r\n\xC8" "esk\xE1 slov\xED\xE8ka=1\r\n"
+                                             "Ciz\xED slov\xED\xE8ka=0\r\n"));
+    }
+
+    void byteOrderMarkIsKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(SettingsFile::kFileName);
+        writeBytes(path, "\xEF\xBB\xBF[Nastavení]\n");
+        SettingsFile::save(path, {});
+        QVERIFY(readBytes(path).startsWith("\xEF\xBB\xBF[Nastavení]\nNastavení času="));
     }
 
     void refusedWrites_data()
@@ -162,8 +176,8 @@ private Q_SLOTS:
         } else if (kind == QStringLiteral("folder")) {
             QVERIFY(QDir(dir.path()).mkdir(SettingsFile::kFileName));
         } else {
-            if (::geteuid() == 0)
-                QSKIP("root writes into every folder");
+            before = "[Nastavení]\nNastavení času=Na čas\n";
+            writeBytes(path, before);
             QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
         QCOMPARE(saveError(path), QStringLiteral("Unable to write to ") + path);
@@ -194,6 +208,38 @@ private Q_SLOTS:
         QCOMPARE(error, QStringLiteral("Unable to write to ") + path);
         QCOMPARE(readBytes(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{SettingsFile::kFileName});
+    }
+
+    // A save killed at any moment leaves the old file or the new one, whole.
+    void killedSaveLeavesOldOrNewFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(SettingsFile::kFileName);
+        // Unknown lines make the file large enough for a kill to land mid-write.
+        QByteArray notes = "[Poznámky]\n";
+        for (int i = 0; i < 100000; ++i)
+            notes += "řádek " + QByteArray::number(i) + "=hodnota\n";
+        writeBytes(path, notes);
+        SettingsFile::save(path, {QStringLiteral("Bez času"), 1, true, false});
+        const QByteArray oldFile = readBytes(path);
+        SettingsFile::save(path, {QStringLiteral("Na čas"), 9, false, true});
+        const QByteArray newFile = readBytes(path);
+        SettingsFile::save(path, {QStringLiteral("Bez času"), 1, true, false});
+
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                for (int i = 0;; ++i)
+                    SettingsFile::save(path, i % 2 ? SettingsFile::Values{QStringLiteral("Bez času"), 1, true, false}
+                                                   : SettingsFile::Values{QStringLiteral("Na čas"), 9, false, true});
+            }
+            ::usleep(useconds_t(2000 + attempt * 1500));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            const QByteArray survivor = readBytes(path);
+            QVERIFY2(survivor == oldFile || survivor == newFile, qPrintable(QStringLiteral("attempt %1").arg(attempt)));
+        }
     }
 
     void fullDiskIsRefused()

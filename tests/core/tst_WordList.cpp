@@ -165,6 +165,35 @@ private Q_SLOTS:
         QCOMPARE(entries(list), QStringList{"kept"});
     }
 
+    void aOneMegabyteLineIsCut()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("line.dat"));
+        writeFile(path, QByteArray(1024 * 1024, 'a') + "\nb");
+        const WordList list = WordList::readFile(path);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.at(0).size(), WordList::kMaxEntryLength);
+        QCOMPARE(list.at(1), QStringLiteral("b"));
+    }
+
+    void a200MegabyteFileReads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.dat"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray block;
+            for (int i = 0; i < 10000; ++i)
+                block += QByteArray(99, i % 2 ? 'x' : 'y') + '\n';
+            for (int i = 0; i < 200; ++i) // 200 blocks of 1,000,000 bytes
+                file.write(block);
+        }
+        const WordList list = WordList::readFile(path);
+        QCOMPARE(list.count(), 2'000'000);
+        QCOMPARE(list.at(1'999'999), QString(99, u'x'));
+    }
+
     void aMillionLinesCostLittleBeyondTheFile()
     {
         QByteArray bytes;
