@@ -25,7 +25,7 @@ test: build
 clean:
 	rm -rf $(BUILD_DIR)
 
-.PHONY: package screenshots test-sanitize fuzz
+.PHONY: package screenshots test-sanitize fuzz bench
 SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 300
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -58,3 +58,7 @@ package: build
 # Pictures of the real windows, rendered offscreen into docs/screenshots/.
 screenshots: build
 	BUILD_DIR=$(BUILD_DIR) ./scripts/screenshots
+
+# The benchmarks and the start-up comparison; writes docs/performance.md.
+bench: build
+	python3 bench/report.py $(BUILD_DIR)

@@ -26,8 +26,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRELANO_MAKER_WEB}")
-# Shared libraries from dpkg-shlibdeps; the plugins Qt loads at run time
-# (the window system, SVG pictures) and a font of suitable width by name.
+# Shared libraries from dpkg-shlibdeps; the window-system plugins Qt loads at
+# run time and a font of suitable width by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
 include(CPack)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -26,6 +27,11 @@ int main(int argc, char *argv[])
     FormFixture fixture;
     TForm1 &form = fixture.create();
     save(form, folder, QStringLiteral("idle"));
+    for (QMenu *menu : {form.Soubor1, form.Napoveda1}) {
+        menu->popup(form.mapToGlobal(QPoint(0, 0)));
+        save(*menu, folder, QStringLiteral("menu-") + menu->objectName());
+        menu->hide();
+    }
 
     const QString czech = fixture.writeList(QStringLiteral("česká.dat"),
         {QStringLiteral("pes"), QStringLiteral("kočka"), QStringLiteral("dům"), QStringLiteral("škola"),

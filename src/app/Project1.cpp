@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     // would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("brelano"));
     QApplication::setApplicationVersion(QStringLiteral(BRELANO_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brelano.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brelano.png")));
     installFontSubstitutes();
 
     QtPlatform platform;

@@ -6,19 +6,32 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 
+// A line ends at CR LF (one end, counted at the CR), at a lone CR or at a
+// lone LF. An LF counts only when no CR stands right before it.
 namespace {
 
-// Length of the line end that starts at offset: CR LF counts as one.
-qsizetype lineEndLength(const QByteArray &text, qsizetype offset)
+bool isLineEnd(const unsigned char *text, qsizetype at, qsizetype first)
 {
-    return (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') ? 2 : 1;
+    return text[at] == '\r' || (text[at] == '\n' && (at == first || text[at - 1] != '\r'));
 }
 
-const char *findLineEnd(const char *from, const char *end)
+// Line ends in [from, to); written as one plain loop the compiler vectorises.
+qsizetype countLineEnds(const unsigned char *text, qsizetype from, qsizetype to, qsizetype first)
 {
-    return std::find_if(from, end, [](char c) { return c == '\r' || c == '\n'; });
+    qsizetype count = 0;
+    if (from < to && from > first) {
+        // The byte before the block decides whether its first LF counts.
+        count += isLineEnd(text, from, first);
+        ++from;
+    } else if (from < to) {
+        count += text[from] == '\r' || text[from] == '\n';
+        ++from;
+    }
+    unsigned int blockCount = 0;
+    for (qsizetype i = from; i < to; ++i)
+        blockCount += unsigned(text[i] == '\r') + unsigned(text[i] == '\n' && text[i - 1] != '\r');
+    return count + blockCount;
 }
 
 } // namespace
@@ -34,17 +47,18 @@ WordList WordList::fromBytes(QByteArray bytes)
     if (list.m_encoding == TextEncoding::Utf8 && list.m_text.startsWith(kUtf8ByteOrderMark))
         list.m_firstStart = kUtf8ByteOrderMark.size();
 
-    const char *data = list.m_text.constData();
-    const char *end = data + list.m_text.size();
-    const char *p = data + list.m_firstStart;
-    while (p < end) {
-        const char *lineEnd = findLineEnd(p, end);
-        list.m_ends.push_back(lineEnd - data);
-        if (lineEnd == end)
-            break;
-        p = lineEnd + lineEndLength(list.m_text, lineEnd - data);
+    const auto *text = reinterpret_cast<const unsigned char *>(list.m_text.constData());
+    const qsizetype size = list.m_text.size();
+    const qsizetype first = list.m_firstStart;
+    qsizetype lineEnds = 0;
+    list.m_lineEndsBefore.reserve(size_t((size - first) / kBlockSize + 1));
+    for (qsizetype block = first; block < size; block += kBlockSize) {
+        list.m_lineEndsBefore.push_back(lineEnds);
+        lineEnds += countLineEnds(text, block, std::min(block + kBlockSize, size), first);
     }
-    list.m_ends.shrink_to_fit();
+    // Bytes after the last line end form one more entry.
+    const bool trailing = size > first && text[size - 1] != '\r' && text[size - 1] != '\n';
+    list.m_count = lineEnds + (trailing ? 1 : 0);
     return list;
 }
 
@@ -64,12 +78,30 @@ WordList WordList::readFile(const QString &path)
     return fromBytes(std::move(bytes));
 }
 
+// Entry 0 starts the text; entry i starts right after the i-th line end.
 qsizetype WordList::entryStart(qsizetype index) const
 {
     if (index == 0)
         return m_firstStart;
-    const qsizetype previousEnd = m_ends[size_t(index - 1)];
-    return previousEnd + lineEndLength(m_text, previousEnd);
+    const auto *text = reinterpret_cast<const unsigned char *>(m_text.constData());
+    // The block that holds the index-th line end: the last whose running
+    // count lies below it.
+    const auto block = std::lower_bound(m_lineEndsBefore.begin(), m_lineEndsBefore.end(), index) - 1;
+    qsizetype seen = *block;
+    for (qsizetype at = m_firstStart + (block - m_lineEndsBefore.begin()) * kBlockSize; at < m_text.size(); ++at) {
+        if (!isLineEnd(text, at, m_firstStart))
+            continue;
+        if (++seen == index)
+            return at + ((text[at] == '\r' && at + 1 < m_text.size() && text[at + 1] == '\n') ? 2 : 1);
+    }
+    return m_text.size();
+}
+
+qsizetype WordList::entryEnd(qsizetype start) const
+{
+    const char *begin = m_text.constData();
+    const char *end = begin + m_text.size();
+    return std::find_if(begin + start, end, [](char c) { return c == '\r' || c == '\n'; }) - begin;
 }
 
 QString WordList::at(qsizetype index) const
@@ -77,7 +109,7 @@ QString WordList::at(qsizetype index) const
     if (index < 0 || index >= count())
         throw ProgramError(QStringLiteral("List index out of bounds (%1)").arg(index));
     const qsizetype start = entryStart(index);
-    QString entry = decodeText(QByteArrayView(m_text).sliced(start, m_ends[size_t(index)] - start), m_encoding);
+    QString entry = decodeText(QByteArrayView(m_text).sliced(start, entryEnd(start) - start), m_encoding);
     if (entry.size() > kMaxEntryLength) {
         qsizetype length = kMaxEntryLength;
         if (entry.at(length - 1).isHighSurrogate())

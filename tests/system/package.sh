@@ -15,7 +15,7 @@ echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
+for needed in libqt6widgets6 qt6-qpa-plugins; do
     grep -q "$needed" <<<"$depends" || { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
 
