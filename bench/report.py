@@ -99,17 +99,21 @@ def main():
     add("## Reading one list, against the baseline split\n")
     add("The baseline reads the file with `read()` and splits it at LF with `memchr` into (offset, length) "
         "pairs. Brelano reads the file, finds the first NUL, checks for UTF-8 and counts line ends block by block; "
-        "entries are found and decoded only when asked for.\n")
+        "entries are found and decoded only when asked for. "
+        "A file with CR line ends has no LF at all, so the baseline finds a single line there and its time is "
+        "a read alone; those rows show the cost of a split, not a fair race. Below 100,000 lines the UTF-8 check "
+        "of accented text costs more than the split; at a million lines the baseline's own array of pairs "
+        "costs more than everything Brelano does.\n")
     add("| lines | line ends | encoding | Brelano | baseline | ratio | index bytes per entry |")
     add("|---|---|---|---|---|---|---|")
-    for lines in (1000, 100000, 1000000):
+    for count in (1000, 100000, 1000000):
         for ending, ending_name in enumerate(("LF", "CR LF", "CR", "mixed")):
             for encoding, encoding_name in enumerate(("UTF-8", "Windows-1250")):
-                key = f"{lines}/{ending}/{encoding}"
+                key = f"{count}/{ending}/{encoding}"
                 ours_row, base_row = medians.get(f"ReadList/{key}"), medians.get(f"BaselineSplit/{key}")
                 if not ours_row or not base_row:
                     continue
-                add(f"| {lines:,} | {ending_name} | {encoding_name} | {ms(ours_row):.3f} ms | {ms(base_row):.3f} ms | "
+                add(f"| {count:,} | {ending_name} | {encoding_name} | {ms(ours_row):.3f} ms | {ms(base_row):.3f} ms | "
                     f"{ms(ours_row) / ms(base_row):.2f}x | {ours_row['overhead_bytes_per_entry']:.3f} |")
     add("")
     add(f"Remaining-time text: {medians['RemainingTimeText']['real_time']:.3f} "
