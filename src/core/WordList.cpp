@@ -97,10 +97,13 @@ qsizetype WordList::entryStart(qsizetype index) const
     return m_text.size();
 }
 
+// Where the entry's bytes end, or where enough bytes for the longest entry
+// handed out end (a character takes at most four bytes), whichever is first:
+// a huge line is never decoded whole only to be cut.
 qsizetype WordList::entryEnd(qsizetype start) const
 {
     const char *begin = m_text.constData();
-    const char *end = begin + m_text.size();
+    const char *end = begin + std::min(m_text.size(), start + 4 * kMaxEntryLength);
     return std::find_if(begin + start, end, [](char c) { return c == '\r' || c == '\n'; }) - begin;
 }
 
