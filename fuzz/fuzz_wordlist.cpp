@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (list.count() != expected)
         std::abort();
-    // The first and the last entries, and every 97th between: enough to meet
-    // every block boundary without reading a long list whole.
+    // The first and the last entries and a spread between them; entries at
+    // block boundaries are checked one by one in the unit tests.
     for (qsizetype i = 0; i < list.count(); i += (i < 32 || i >= list.count() - 32) ? 1 : 97) {
         const QString entry = list.at(i);
         if (entry.size() > WordList::kMaxEntryLength || entry.contains(u'\r') || entry.contains(u'\n'))

@@ -91,6 +91,39 @@ private Q_SLOTS:
         QCOMPARE(entries(WordList::fromBytes(bytes)), expected);
     }
 
+    // Line ends of every kind across many blocks of the index, a CR LF split
+    // by a block boundary among them, against a plain split of the same bytes.
+    void entriesAcrossIndexBlocks()
+    {
+        QByteArray bytes;
+        quint32 state = 12345;
+        while (bytes.size() < 20 * WordList::kBlockSize) {
+            state = state * 1103515245u + 12345u;
+            const char pieces[] = {'a', 'b', '\r', '\n', 'c', 'd', 'e', 'f'};
+            bytes += pieces[(state >> 16) % 8];
+        }
+        bytes[WordList::kBlockSize - 1] = '\r';
+        bytes[WordList::kBlockSize] = '\n';
+        bytes[2 * WordList::kBlockSize - 1] = 'x';
+        bytes[2 * WordList::kBlockSize] = '\n';
+
+        QStringList expected;
+        QString current;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\r' || bytes[i] == '\n') {
+                expected << current;
+                current.clear();
+                if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                    ++i;
+            } else {
+                current += QLatin1Char(bytes[i]);
+            }
+        }
+        if (!current.isEmpty())
+            expected << current;
+        QCOMPARE(entries(WordList::fromBytes(bytes)), expected);
+    }
+
     void longLinesAreCut()
     {
         const QByteArray line(10000, 'x');
